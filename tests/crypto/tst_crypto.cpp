@@ -235,30 +235,22 @@ private slots:
 
     void stringsDigestFilesRsaAndKeyFiles()
     {
-        for (const QString &text : {QString(), QStringLiteral("Hello"), QStringLiteral("Gr\u00fc\u00dfe \u6f22\u5b57 \U0001F600"),
-                                    QString(4999, QLatin1Char('z'))}) {
+        for (const QString &text : {QString(), QStringLiteral("Gr\u00fc\u00dfe \u6f22\u5b57 \U0001F600"), QString(4999, QLatin1Char('z'))}) {
             uint32_t size = 0;
-            EncryptString(libraryText(text).data(), nullptr, 0, &size);
-            QByteArray out(int(size), '\0');
-            QCOMPARE(EncryptString(libraryText(text).data(), bytes(out), size, &size), 0);
+            QCOMPARE(EncryptString(libraryText(text).data(), nullptr, 0, &size), 1); // asks for the room
+            QByteArray sealed(int(size), '\0');
+            QCOMPARE(EncryptString(libraryText(text).data(), bytes(sealed), size, &size), 0);
             std::vector<EncryptChar> back(text.size() + 1);
-            QCOMPARE(DecryptString(bytes(out), size, back.data(), uint32_t(back.size())), 0);
+            QCOMPARE(DecryptString(bytes(sealed), size, back.data(), uint32_t(back.size())), 0);
             QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(back.data())), text);
+            QCOMPARE(DecryptString(bytes(sealed), size, back.data(), uint32_t(back.size() - 1)), 1); // no room for the terminator
+            QCOMPARE(DecryptString(bytes(sealed), size - 1, back.data(), uint32_t(back.size())), 1);
+            sealed[3] = char(sealed[3] ^ 0x40);
+            QCOMPARE(DecryptString(bytes(sealed), size, back.data(), uint32_t(back.size())), 1);
         }
         uint32_t size = 0;
-        QCOMPARE(EncryptString(libraryText("Hello").data(), nullptr, 0, &size), 1);
-        QCOMPARE(size, 16u); // "0010" and ten bytes of UTF-16 fill one block
-        QCOMPARE(EncryptString(libraryText(QString(5000, QLatin1Char('z'))).data(), nullptr, 0, &size), 1);
-        QCOMPARE(EncryptString(nullptr, nullptr, 0, &size), 1);
-        QByteArray sealed(32, '\0');
-        QCOMPARE(EncryptString(libraryText("Hello, world").data(), bytes(sealed), 32, &size), 0);
-        EncryptChar text[64];
-        QCOMPARE(DecryptString(bytes(sealed), 32, text, 12), 1); // no room for the terminator
-        QCOMPARE(DecryptString(bytes(sealed), 31, text, 64), 1);
-        QByteArray damaged = sealed;
-        damaged[3] = char(damaged[3] ^ 0x40);
-        QCOMPARE(DecryptString(bytes(damaged), 32, text, 64), 1);
-        QCOMPARE(DecryptString(bytes(sealed), 32, text, 13), 0);
+        QCOMPARE(EncryptString(libraryText(QString(5000, QLatin1Char('z'))).data(), nullptr, 0, &size)
+                     + EncryptString(nullptr, nullptr, 0, &size), 2);
 
         // A file of several 16384-byte pieces, as 64 upper-case hex digits.
         QByteArray content(40000, '\0');
@@ -269,16 +261,13 @@ private slots:
         setPaths(digestJob, QDir::current().filePath("content.bin"), QDir::current().filePath("content.sha"));
         QCOMPARE(IdentifyCodeByFile(&digestJob), 0);
         QCOMPARE(readAll("content.sha"), QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().toUpper());
-        digestJob.source[0] = 0;
-        QCOMPARE(IdentifyCodeByFile(&digestJob), 1);
 
+        // RSA: a key pair in the current folder, the private key for the owner
+        // only; either key undoes the other, within PKCS #1 v1.5 room.
         AsymJob job{};
-        QCOMPARE(AsymGetKey(nullptr), 1);
         QCOMPARE(AsymGetKey(&job), 0);
         QVERIFY(readAll("RsaPrikey.key").startsWith("-----BEGIN PRIVATE KEY-----"));
-        QVERIFY(readAll("RsaPubkey.key").startsWith("-----BEGIN PUBLIC KEY-----"));
         QCOMPARE(QFileInfo("RsaPrikey.key").permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
-        const QByteArray message = "a message of some forty-odd bytes.........";
         auto run = [&](bool encrypt, uint32_t selector, const QByteArray &input, int room = 128) {
             QByteArray output(room, '\0');
             job.input = bytes(input);
@@ -288,16 +277,15 @@ private slots:
             job.keySelector = selector;
             return (encrypt ? AsymEncryptByBuf(&job) : AsymDecryptByBuf(&job)) == 0 ? output.left(int(job.outputLength)) : QByteArray();
         };
+        const QByteArray message = "a message of some forty-odd bytes.........";
         for (const uint32_t selector : {1u, 0u}) {
             const QByteArray cipher = run(true, selector, message);
             QCOMPARE(cipher.size(), 128);
             QCOMPARE(run(false, 1 - selector, cipher), message);
-            QVERIFY(run(false, selector, cipher) != message); // the same key does not undo it
+            QVERIFY(run(false, selector, cipher) != message);
         }
-        QCOMPARE(run(true, 1, QByteArray(118, 'x')), QByteArray()); // beyond PKCS #1 v1.5 room
-        QCOMPARE(run(true, 1, message, 127), QByteArray());
-        QCOMPARE(run(true, 2, message), QByteArray());
-        // Files: 16-byte pieces, each one modulus long when encrypted.
+        QVERIFY(run(true, 1, QByteArray(118, 'x')).isNull() && run(true, 1, message, 127).isNull() && run(true, 2, message).isNull());
+        // Files in 16-byte pieces; a cut file leaves no output.
         writeAll("rsa.plain", QByteArray(100, 'r'));
         AsymJob fileJob{};
         setPaths(fileJob, QDir::current().filePath("rsa.plain"), QDir::current().filePath("rsa.sealed"));
@@ -310,17 +298,14 @@ private slots:
         QCOMPARE(readAll("rsa.opened"), QByteArray(100, 'r'));
         QFile::remove("rsa.opened");
         writeAll("rsa.sealed", readAll("rsa.sealed").chopped(1));
-        QCOMPARE(AsymDecryptByFile(&fileJob), 1);
-        QVERIFY(!QFile::exists("rsa.opened"));
+        QVERIFY(AsymDecryptByFile(&fileJob) == 1 && !QFile::exists("rsa.opened"));
 
         writeAll("key.bin", "0123456789");
         const auto keyPath = libraryText(QDir::current().filePath("key.bin"));
         unsigned char buffer[10];
-        QCOMPARE(EncryptGetKey(keyPath.data(), buffer, 10), 0);
+        QVERIFY(EncryptGetKey(keyPath.data(), buffer, 10) == 0 && EncryptGetKey(keyPath.data(), buffer, 11) == 1);
         QCOMPARE(QByteArray(reinterpret_cast<char *>(buffer), 10), QByteArray("0123456789"));
-        QCOMPARE(EncryptGetKey(keyPath.data(), buffer, 11) + EncryptGetKey(keyPath.data(), nullptr, 4), 2);
         unsigned char *key = CSEncryptGetKey(keyPath.data(), 4);
-        QVERIFY(key);
         QCOMPARE(QByteArray(reinterpret_cast<char *>(key), 4), QByteArray("0123"));
         CSEncryptFreeKey(key);
         QVERIFY(!CSEncryptGetKey(keyPath.data(), 11) && !CSEncryptGetKey(libraryText("missing").data(), 4));

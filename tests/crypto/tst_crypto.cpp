@@ -1,0 +1,658 @@
+// The encryption library, its container file and the services over it:
+// published vectors, the container's exact bytes, files built to break the
+// reader, the backup service over real files, and the command-line tool.
+
+#include "ContainerFormat.h"
+#include "ContentKey.h"
+#include "EncryptApi.h"
+#include "Lib/LibraryText.h"
+#include "TestFixture.h"
+#include "fileEncrypt.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace encryptapi;
+using fixture::readAll;
+using fixture::writeAll;
+
+namespace {
+
+const unsigned char *bytes(const QByteArray &data) { return reinterpret_cast<const unsigned char *>(data.constData()); }
+unsigned char *bytes(QByteArray &data) { return reinterpret_cast<unsigned char *>(data.data()); }
+
+// Runs a buffer job; the output buffer starts as `fill` bytes of '#'.
+QByteArray runBuffer(bool encrypt, const QByteArray &input, const QByteArray &key, uint32_t bits, uint32_t algorithm,
+                     int fill, int *result = nullptr)
+{
+    QByteArray output(fill, '#');
+    const EncryptBufferJob job{bytes(input), bytes(output), uint32_t(input.size()), bytes(key), bits, algorithm};
+    const int status = encrypt ? EncryptByBuf(&job) : DecryptByBuf(&job);
+    if (result)
+        *result = status;
+    return output;
+}
+
+template<typename Job> void setPaths(Job &job, const QString &source, const QString &destination)
+{
+    const auto from = libraryText(source), to = libraryText(destination);
+    std::copy(from.begin(), from.end(), job.source);
+    std::copy(to.begin(), to.end(), job.destination);
+}
+
+quint32 le32(const QByteArray &b, int at)
+{
+    return quint32(quint8(b[at])) | quint32(quint8(b[at + 1])) << 8 | quint32(quint8(b[at + 2])) << 16 | quint32(quint8(b[at + 3])) << 24;
+}
+
+void putLe32(QByteArray &b, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char(value >> (8 * i));
+}
+
+QByteArray record(quint8 type, const QByteArray &value, quint8 flag = 1)
+{
+    return QByteArray(1, char(type)) + char(value.size() + 1) + value + char(flag);
+}
+
+QByteArray location(quint8 type, quint32 offset, quint32 length)
+{
+    QByteArray value(8, '\0');
+    putLe32(value, 0, offset);
+    putLe32(value, 4, length);
+    return record(type, value);
+}
+
+// A full header from the given records plus version, time, type and check
+// records, zero-filled to 96 bytes.
+QByteArray headerWith(const QByteArray &locations)
+{
+    QByteArray header = "GVLU" + locations + record(0xA1, QByteArray("\x01\x00\x48\x0a", 4)) + record(0xA2, QByteArray(17, '1'))
+                        + record(0xA3, QByteArray(11, '\x01'));
+    const int checkAt = header.size();
+    header += record(0xA4, QByteArray(4, '\0'), 0);
+    putLe32(header, checkAt + 2, crcRegister(reinterpret_cast<const std::uint8_t *>(header.constData()), checkAt));
+    return header.leftJustified(96, '\0');
+}
+
+} // namespace
+
+class CryptoTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_appData;
+    fileEncrypt m_service;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+    int version(const QString &name) const { return CheckAcpFileVer(libraryText(path(name)).data()); }
+    QString workingFile() const { return m_appData + QStringLiteral("/kvm.temp"); }
+    QString sealedWorkingFile() const { return m_appData + QStringLiteral("/temp.kvm"); }
+
+    QByteArray encryptBytes(const QByteArray &plain)
+    {
+        writeAll(path("plain.bin"), plain);
+        EncryptByFilePath(libraryText(path("plain.bin")).data(), libraryText(path("sealed.vemo")).data());
+        return readAll(path("sealed.vemo"));
+    }
+
+    // Decrypts the bytes given as a container; the destination's bytes, or
+    // a null array when none was written.
+    int decryptBytes(const QByteArray &container, QByteArray *plain = nullptr)
+    {
+        writeAll(path("probe.vemo"), container);
+        QFile::remove(path("out.bin"));
+        const int result = DecryptByFilePath(libraryText(path("probe.vemo")).data(), libraryText(path("out.bin")).data());
+        if (plain)
+            *plain = QFile::exists(path("out.bin")) ? readAll(path("out.bin")) : QByteArray();
+        return result;
+    }
+
+    struct Run
+    {
+        int status = -1;
+        QByteArray out, err;
+    };
+    static Run vemocrypt(const QStringList &args, const QString &folder)
+    {
+        QProcess process;
+        process.setWorkingDirectory(folder);
+        process.start(QStringLiteral(VEMOCRYPT_EXECUTABLE), args);
+        Run run;
+        if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit)
+            run.status = process.exitCode();
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        return run;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QVERIFY(QDir::setCurrent(m_dir.path())); // the RSA key files live in the current folder
+        fixture::nameAsTheProgram();
+        m_appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+
+    void publishedVectors_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<QByteArray>("expected");
+        // FIPS-197 appendix C, the classic DES example, FIPS 180-2, and the
+        // CRC-32 check value before the final inversion the format leaves out.
+        const QByteArray aesKey = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
+        const QByteArray aesPlain = QByteArray::fromHex("00112233445566778899aabbccddeeff");
+        QTest::newRow("AES-128") << "128" << aesKey << aesPlain << QByteArray("69c4e0d86a7b0430d8cdb78070b4c55a");
+        QTest::newRow("AES-192") << "192" << aesKey << aesPlain << QByteArray("dda97ca4864cdfe06eaf70a0ec0d7191");
+        QTest::newRow("AES-256") << "256" << aesKey << aesPlain << QByteArray("8ea2b7ca516745bfeafc49904b496089");
+        QTest::newRow("DES") << "56" << QByteArray::fromHex("133457799bbcdff1") << QByteArray::fromHex("0123456789abcdef")
+                             << QByteArray("85e813540f0ab405");
+        QTest::newRow("SHA-256 abc") << "sha" << QByteArray() << QByteArray("abc")
+                                     << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+        QTest::newRow("SHA-256 empty") << "sha" << QByteArray() << QByteArray()
+                                       << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+        QTest::newRow("CRC-32") << "crc" << QByteArray() << QByteArray("123456789") << QByteArray("340bc6d9");
+    }
+    void publishedVectors()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, input);
+        QFETCH(QByteArray, expected);
+        QByteArray result(kind == "sha" ? 32 : input.size(), '\0');
+        if (kind == "sha") {
+            const IdentifyBufferJob job{input.isEmpty() ? nullptr : bytes(input), uint32_t(input.size()), bytes(result), 32, 0};
+            QCOMPARE(IdentifyCodeByBuf(&job), 0);
+        } else if (kind == "crc") {
+            const quint32 crc = crcRegister(reinterpret_cast<const std::uint8_t *>(input.constData()), input.size());
+            result = QByteArray::fromHex(QByteArray::number(crc, 16).rightJustified(8, '0'));
+        } else {
+            const uint32_t algorithm = kind == "56" ? ENCRYPT_ALGORITHM_DES : ENCRYPT_ALGORITHM_AES;
+            result = runBuffer(true, input, key, kind.toUInt(), algorithm, input.size());
+            QCOMPARE(runBuffer(false, result, key, kind.toUInt(), algorithm, input.size()), input);
+        }
+        QCOMPARE(result.toHex(), expected);
+    }
+
+    void buffersTailsAndRefusals()
+    {
+        const QByteArray key(32, 'k');
+        const QByteArray twenty = QByteArray("0123456789abcdefXYZW");
+        // AES: a short tail becomes a zero-padded block of its own; DES
+        // leaves bytes behind the last whole block alone; no cipher, no change.
+        QCOMPARE(runBuffer(true, twenty, key, 128, ENCRYPT_ALGORITHM_AES, 32).mid(16),
+                 runBuffer(true, QByteArray("XYZW").leftJustified(16, '\0'), key, 128, ENCRYPT_ALGORITHM_AES, 16));
+        QCOMPARE(runBuffer(true, twenty.left(12), key, 56, ENCRYPT_ALGORITHM_DES, 14).mid(8), QByteArray("######"));
+        int result = -1;
+        QCOMPARE(runBuffer(true, twenty, key, 0, ENCRYPT_ALGORITHM_NONE, 20, &result), QByteArray(20, '#'));
+        QCOMPARE(result, 0);
+        for (const auto &r : {qMakePair(100u, ENCRYPT_ALGORITHM_AES), qMakePair(64u, ENCRYPT_ALGORITHM_DES), qMakePair(128u, 3u),
+                              qMakePair(56u, ENCRYPT_ALGORITHM_AES)}) {
+            QCOMPARE(runBuffer(true, twenty, key, r.first, r.second, 32, &result), QByteArray(32, '#'));
+            QCOMPARE(result, 1);
+        }
+        unsigned char out[32];
+        const EncryptBufferJob noKey{bytes(twenty), out, 16, nullptr, 128, ENCRYPT_ALGORITHM_AES};
+        const EncryptBufferJob noInput{nullptr, out, 16, bytes(key), 128, ENCRYPT_ALGORITHM_AES};
+        const EncryptBufferJob noOutput{bytes(twenty), nullptr, 16, bytes(key), 128, ENCRYPT_ALGORITHM_NONE};
+        QCOMPARE(EncryptByBuf(&noKey) + DecryptByBuf(&noInput) + EncryptByBuf(&noOutput) + EncryptByBuf(nullptr), 4);
+        const IdentifyBufferJob wrongSize{bytes(twenty), 3, out, 31, 0}, flagged{bytes(twenty), 3, out, 32, 1};
+        QCOMPARE(IdentifyCodeByBuf(&wrongSize) + IdentifyCodeByBuf(&flagged), 2);
+
+        // The in-memory data section: sizes with their two padding digits.
+        QCOMPARE(getEncryptAESResultSize(0) + getEncryptAESResultSize(UINT32_MAX), 0u);
+        QCOMPARE(getEncryptAESResultSize(1) + getEncryptAESResultSize(16) + getEncryptAESResultSize(17), 18u + 18u + 34u);
+        const QList<QPair<QByteArray, uint32_t>> sections = {{QByteArray(16, 'x') + "00", 16u}, {QByteArray(16, 'x') + "15", 1u},
+            {QByteArray(32, 'x') + "07", 25u}, {QByteArray(16, 'x') + "16", 0u}, {QByteArray(16, 'x') + " 1", 0u},
+            {QByteArray(15, 'x') + "00", 0u}, {"00", 0u}};
+        for (const auto &s : sections)
+            QCOMPARE(getDecryptAESResultSize(uint32_t(s.first.size()), bytes(s.first)), s.second);
+        // Round trips of any bytes under any key block: fuzz_container.
+        const QByteArray block(271, 'b');
+        // The same bytes as the data section of a container with that key block.
+        const QByteArray plain = "the catalogue of supported models";
+        const QByteArray container = encryptBytes(plain);
+        QByteArray sealed(int(getEncryptAESResultSize(uint32_t(plain.size()))), '\0');
+        EncryptAESByData(bytes(plain), uint32_t(plain.size()), bytes(sealed), bytes(container.mid(96, 271)));
+        QCOMPARE(sealed, container.mid(367));
+        QCOMPARE(DecryptAESByData(bytes(QByteArray(16, 'x') + "1x"), 18, out, bytes(block)), 1);
+        QCOMPARE(DecryptAESByData(bytes(QByteArray(16, 'x') + "01"), 18, out, nullptr), 1);
+        QCOMPARE(EncryptAESByData(bytes(plain), 4, out, nullptr), 1);
+        QCOMPARE(EncryptAESByData(nullptr, 0, nullptr, nullptr), 0);
+    }
+
+    void stringsDigestFilesRsaAndKeyFiles()
+    {
+        for (const QString &text : {QString(), QStringLiteral("Gr\u00fc\u00dfe \u6f22\u5b57 \U0001F600"), QString(4999, QLatin1Char('z'))}) {
+            uint32_t size = 0;
+            QCOMPARE(EncryptString(libraryText(text).data(), nullptr, 0, &size), 1); // asks for the room
+            QByteArray sealed(int(size), '\0');
+            QCOMPARE(EncryptString(libraryText(text).data(), bytes(sealed), size, &size), 0);
+            std::vector<EncryptChar> back(text.size() + 1);
+            QCOMPARE(DecryptString(bytes(sealed), size, back.data(), uint32_t(back.size())), 0);
+            QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(back.data())), text);
+            QCOMPARE(DecryptString(bytes(sealed), size, back.data(), uint32_t(back.size() - 1)), 1); // no room for the terminator
+            QCOMPARE(DecryptString(bytes(sealed), size - 1, back.data(), uint32_t(back.size())), 1);
+            sealed[3] = char(sealed[3] ^ 0x40);
+            QCOMPARE(DecryptString(bytes(sealed), size, back.data(), uint32_t(back.size())), 1);
+        }
+        uint32_t size = 0;
+        QCOMPARE(EncryptString(libraryText(QString(5000, QLatin1Char('z'))).data(), nullptr, 0, &size)
+                     + EncryptString(nullptr, nullptr, 0, &size), 2);
+
+        // A file of several 16384-byte pieces, as 64 upper-case hex digits.
+        QByteArray content(40000, '\0');
+        for (int i = 0; i < content.size(); ++i)
+            content[i] = char(i * 7);
+        writeAll("content.bin", content);
+        IdentifyFileJob digestJob{};
+        setPaths(digestJob, QDir::current().filePath("content.bin"), QDir::current().filePath("content.sha"));
+        QCOMPARE(IdentifyCodeByFile(&digestJob), 0);
+        QCOMPARE(readAll("content.sha"), QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().toUpper());
+
+        // RSA: a key pair in the current folder, the private key for the owner
+        // only; either key undoes the other, within PKCS #1 v1.5 room.
+        AsymJob job{};
+        QCOMPARE(AsymGetKey(&job), 0);
+        QVERIFY(readAll("RsaPrikey.key").startsWith("-----BEGIN PRIVATE KEY-----"));
+        QCOMPARE(QFileInfo("RsaPrikey.key").permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+        auto run = [&](bool encrypt, uint32_t selector, const QByteArray &input, int room = 128) {
+            QByteArray output(room, '\0');
+            job.input = bytes(input);
+            job.inputLength = uint32_t(input.size());
+            job.output = bytes(output);
+            job.outputSize = uint32_t(room);
+            job.keySelector = selector;
+            return (encrypt ? AsymEncryptByBuf(&job) : AsymDecryptByBuf(&job)) == 0 ? output.left(int(job.outputLength)) : QByteArray();
+        };
+        const QByteArray message = "a message of some forty-odd bytes.........";
+        for (const uint32_t selector : {1u, 0u}) {
+            const QByteArray cipher = run(true, selector, message);
+            QCOMPARE(cipher.size(), 128);
+            QCOMPARE(run(false, 1 - selector, cipher), message);
+            QVERIFY(run(false, selector, cipher) != message);
+        }
+        QVERIFY(run(true, 1, QByteArray(118, 'x')).isNull() && run(true, 1, message, 127).isNull() && run(true, 2, message).isNull());
+        // Files in 16-byte pieces; a cut file leaves no output.
+        writeAll("rsa.plain", QByteArray(100, 'r'));
+        AsymJob fileJob{};
+        setPaths(fileJob, QDir::current().filePath("rsa.plain"), QDir::current().filePath("rsa.sealed"));
+        fileJob.keySelector = 1;
+        QCOMPARE(AsymEncryptByFile(&fileJob), 0);
+        QCOMPARE(QFileInfo("rsa.sealed").size(), 7 * 128);
+        setPaths(fileJob, QDir::current().filePath("rsa.sealed"), QDir::current().filePath("rsa.opened"));
+        fileJob.keySelector = 0;
+        QCOMPARE(AsymDecryptByFile(&fileJob), 0);
+        QCOMPARE(readAll("rsa.opened"), QByteArray(100, 'r'));
+        QFile::remove("rsa.opened");
+        writeAll("rsa.sealed", readAll("rsa.sealed").chopped(1));
+        QVERIFY(AsymDecryptByFile(&fileJob) == 1 && !QFile::exists("rsa.opened"));
+
+        writeAll("key.bin", "0123456789");
+        const auto keyPath = libraryText(QDir::current().filePath("key.bin"));
+        unsigned char buffer[10];
+        QVERIFY(EncryptGetKey(keyPath.data(), buffer, 10) == 0 && EncryptGetKey(keyPath.data(), buffer, 11) == 1);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(buffer), 10), QByteArray("0123456789"));
+        unsigned char *key = CSEncryptGetKey(keyPath.data(), 4);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(key), 4), QByteArray("0123"));
+        CSEncryptFreeKey(key);
+        QVERIFY(!CSEncryptGetKey(keyPath.data(), 11) && !CSEncryptGetKey(libraryText("missing").data(), 4));
+    }
+
+    void containerBytesAndTheContentKey()
+    {
+        const struct { int plainSize, dataSize; QByteArray digits; } cases[] = {{32, 34, "00"}, {33, 50, "15"}, {0, 0, ""}, {1, 18, "15"}, {47, 50, "01"}};
+        for (const auto &c : cases) {
+            const QByteArray container = encryptBytes(QByteArray(c.plainSize, 'p'));
+            QCOMPARE(container.size(), 96 + 271 + c.dataSize);
+            QCOMPARE(container.right(c.digits.size()), c.digits);
+            QCOMPARE(le32(container, 39), 367u);
+            QCOMPARE(le32(container, 43), quint32(c.dataSize));
+            QCOMPARE(version("sealed.vemo"), 4);
+            QByteArray back;
+            QCOMPARE(decryptBytes(container, &back), 0);
+            QCOMPARE(back, QByteArray(c.plainSize, 'p'));
+        }
+        const QByteArray header = encryptBytes("x").left(96);
+        QCOMPARE(header.left(4), QByteArray("GVLU"));
+        const quint32 expected[4][2] = {{4, 44}, {48, 48}, {96, 271}, {367, 18}};
+        for (int slot = 0; slot < 4; ++slot) {
+            const int at = 4 + 11 * slot;
+            QCOMPARE(header.mid(at, 2), QByteArray(1, char(slot + 1)) + char(9));
+            QCOMPARE(le32(header, at + 2), expected[slot][0]);
+            QCOMPARE(le32(header, at + 6), expected[slot][1]);
+            QCOMPARE(int(header[at + 10]), 1);
+        }
+        QCOMPARE(header.mid(48, 9), QByteArray("\xa1\x05\x01\x00\x48\x0a\x01\xa2\x12", 9));
+        const QByteArray time = header.mid(57, 17);
+        const QByteArray digits = time.left(time.indexOf('\0'));
+        QVERIFY2(digits.size() >= 10 && digits.startsWith(QByteArray::number(QDateTime::currentDateTimeUtc().date().year())), digits);
+        QCOMPARE(time.mid(digits.size()), QByteArray(17 - digits.size(), '\0'));
+        QCOMPARE(header.mid(74, 17), QByteArray("\x01\xa3\x0c\x01\x01\x01\x02\x03\x02\x03\x01\x01\x02\x04\x01\xa4\x05", 17));
+        QCOMPARE(int(header[95]), 0);
+        // The creation time is the UTC time without leading zeros.
+        QCOMPARE(creationTimeText(1709622489045LL), std::string("20243578945")); // 2024-03-05 07:08:09.045
+        QCOMPARE(creationTimeText(0), std::string("1970110000"));
+        QCOMPARE(creationTimeText(1704067199999LL), std::string("20231231235959999"));
+
+        // A key block whose first register has fewer than eight hex digits:
+        // the field is zero-filled behind them.
+        KeyBlock block{};
+        for (int first = 0; crcRegister(block.data(), block.size()) >= 0x10000000u; ++first)
+            block[0] = std::uint8_t(first), block[1] = std::uint8_t(first >> 8);
+        const ContentKey key = contentKey(block.data());
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(key.data()), 16),
+                 QByteArray::number(crcRegister(block.data(), block.size()), 16).toUpper().leftJustified(8, '\0')
+                     + QByteArray::number(crcRegister(block.data(), block.size(), 0x56454D4Fu), 16).toUpper().leftJustified(8, '\0'));
+        // The data section decrypts with a stock AES-128-ECB under that key.
+        const QByteArray plain = "The quick brown fox jumps over the lazy dog";
+        const QByteArray container = encryptBytes(plain);
+        const ContentKey fileKey = contentKey(reinterpret_cast<const std::uint8_t *>(container.constData()) + 96);
+        QProcess openssl;
+        openssl.start(QStringLiteral("openssl"), {"enc", "-d", "-aes-128-ecb", "-nopad", "-K",
+                                                  QByteArray(reinterpret_cast<const char *>(fileKey.data()), 16).toHex()});
+        QVERIFY(openssl.waitForStarted());
+        openssl.write(container.mid(367, container.size() - 367 - 2));
+        openssl.closeWriteChannel();
+        QVERIFY(openssl.waitForFinished());
+        QCOMPARE(openssl.readAllStandardOutput(), plain + QByteArray(48 - plain.size(), '\0'));
+    }
+
+    void headerModesAndDamagedHeadersAndKeyBlocks()
+    {
+        const QByteArray plain = "a settings backup of a few dozen bytes..";
+        const QByteArray container = encryptBytes(plain);
+        for (int at = 4; at < 96; ++at) {
+            QByteArray damaged = container;
+            damaged[at] = char(damaged[at] ^ 0x21);
+            QByteArray out;
+            QVERIFY2(decryptBytes(damaged, &out) == 2, qPrintable(QString::number(at)));
+            QVERIFY(out.isNull());
+        }
+        // Version 1.0.72.4 means a 95-byte header that is skipped unchecked:
+        // a 96-byte header read as 95 comes out wrong without a sign.
+        QByteArray skipped = container;
+        skipped.replace(50, 4, QByteArray("\x01\x00\x48\x04", 4));
+        writeAll(path("skipped.vemo"), skipped);
+        QCOMPARE(version("skipped.vemo"), 3);
+        QByteArray out;
+        QCOMPARE(decryptBytes(skipped, &out), 0);
+        QVERIFY(!out.contains(plain.left(16)));
+        skipped.remove(95, 1);
+        skipped.replace(4, 46, QByteArray(46, '?')); // unchecked
+        QCOMPARE(decryptBytes(skipped, &out), 0);
+        QCOMPARE(out, plain);
+
+        // Without the magic a file is key block and data.
+        writeAll(path("plain.bin"), plain);
+        static const unsigned char unusedKey[16] = {};
+        EncryptFileJob job{};
+        setPaths(job, path("plain.bin"), path("bare.vemo"));
+        job.key = unusedKey;
+        job.keyBits = 128;
+        job.algorithm = ENCRYPT_ALGORITHM_AES;
+        job.headerMode = ENCRYPT_HEADER_NONE;
+        QCOMPARE(EncryptByFile(&job), 0);
+        QCOMPARE(readAll(path("bare.vemo")).size(), 271 + 50);
+        QCOMPARE(version("bare.vemo"), 2);
+        QCOMPARE(decryptBytes(readAll(path("bare.vemo")), &out), 0);
+        QCOMPARE(out, plain);
+        // A damaged magic makes the header part of the key block; a damaged
+        // key block gives wrong text of the right size.
+        QByteArray noMagic = container;
+        noMagic[0] = 'X';
+        QCOMPARE(decryptBytes(noMagic, &out), 0);
+        QCOMPARE(out.size(), 96 + plain.size());
+        QVERIFY(!out.contains(plain));
+        QByteArray badKey = container;
+        badKey[296] = char(badKey[296] ^ 1);
+        QCOMPARE(decryptBytes(badKey, &out), 0);
+        QVERIFY(out.size() == plain.size() && out != plain);
+
+        const QList<QPair<QByteArray, int>> probes = {{"GVLU" + QByteArray(50, '\0'), 1}, {"GVLU" + QByteArray(51, '\0'), 4},
+                                                      {"GVLX" + QByteArray(51, '\0'), 2}};
+        for (const auto &p : probes) {
+            writeAll(path("short"), p.first);
+            QCOMPARE(version("short"), p.second);
+        }
+        QCOMPARE(version("missing") + CheckAcpFileVer(nullptr), 2);
+    }
+
+    void roundTripsOfAnySizeAndCipher()
+    {
+        QRandomGenerator random(20240305);
+        QList<int> sizes = {15, 16, 17, (1 << 20) - 1, 1 << 20, (1 << 20) + 1, 3 * (1 << 20) + 5};
+        for (int i = 0; i < 40; ++i)
+            sizes << random.bounded(70000);
+        for (const int size : sizes) {
+            QByteArray plain(size, '\0');
+            random.fillRange(reinterpret_cast<quint32 *>(plain.data()), size / 4);
+            QByteArray out;
+            QCOMPARE(decryptBytes(encryptBytes(plain), &out), 0);
+            QVERIFY2(out == plain, qPrintable(QString::number(size)));
+        }
+
+        const QByteArray plain = "DES, AES-256 and no cipher at all go through the same container";
+        writeAll(path("plain.bin"), plain);
+        const auto source = libraryText(path("plain.bin")), sealed = libraryText(path("other.vemo")), out = libraryText(path("other.out"));
+        const unsigned char key[32] = {};
+        for (const auto &c : {qMakePair(56u, ENCRYPT_ALGORITHM_DES), qMakePair(256u, ENCRYPT_ALGORITHM_AES), qMakePair(0u, ENCRYPT_ALGORITHM_NONE)}) {
+            QCOMPARE(CSEncryptByFile(source.data(), sealed.data(), key, c.first, c.second), 1u);
+            QCOMPARE(CSDecryptByFile(sealed.data(), out.data(), key, c.first, c.second), 0);
+            QCOMPARE(readAll(path("other.out")), plain);
+            QCOMPARE(readAll(path("other.vemo")).mid(367, plain.size()) == plain, c.second == ENCRYPT_ALGORITHM_NONE);
+        }
+        QFile::remove(path("other.out"));
+        QCOMPARE(CSDecryptByFile(sealed.data(), out.data(), key, 100, ENCRYPT_ALGORITHM_AES), 1);
+        QCOMPARE(CSDecryptByFile(sealed.data(), out.data(), nullptr, 128, ENCRYPT_ALGORITHM_AES), 1);
+        QVERIFY(!QFile::exists(path("other.out")));
+
+        // The working file is the destination's name plus ".tmp": it never
+        // overwrites a source of that name; a file encrypted onto itself is replaced whole.
+        writeAll(path("notes.vemo.tmp"), "the source");
+        EncryptByFilePath(libraryText(path("notes.vemo.tmp")).data(), libraryText(path("notes.vemo")).data());
+        QCOMPARE(readAll(path("notes.vemo.tmp")), QByteArray("the source"));
+        QVERIFY(!QFile::exists(path("notes.vemo")));
+        writeAll(path("self.bin"), "in place");
+        EncryptByFilePath(libraryText(path("self.bin")).data(), libraryText(path("self.bin")).data());
+        QByteArray back;
+        QCOMPARE(decryptBytes(readAll(path("self.bin")), &back), 0);
+        QCOMPARE(back, QByteArray("in place"));
+    }
+
+    void hostileContainersFailAndLeaveNoDestination()
+    {
+        const QByteArray good = encryptBytes(QByteArray(40, 'h'));
+        const QByteArray keyAndData = location(1, 4, 44) + location(2, 48, 48) + location(3, 96, 271);
+        auto withHeader = [&](const QByteArray &locations) { return headerWith(locations) + good.mid(96); };
+        QCOMPARE(decryptBytes(withHeader(keyAndData + location(4, 367, 50))), 0); // the fixture itself is sound
+        // A header edited by hand passes the check value, so the reader's
+        // other rules are what is tested.
+        auto edited = [&](int at, const QByteArray &b) {
+            QByteArray c = good;
+            c.replace(at, b.size(), b);
+            putLe32(c, 91, headerCheckValue(reinterpret_cast<const std::uint8_t *>(c.constData())));
+            return c;
+        };
+        const QList<QPair<const char *, QByteArray>> damaged = {
+            {"unknown record type", edited(4, "\x05")},
+            {"type above the annotated ones", edited(48, "\xa5")},
+            {"key block length 0", edited(32, QByteArray(4, '\0'))},
+            {"key block shorter than 271", edited(32, QByteArray("\x0e\x01\0\0", 4))},
+            {"key block beyond the end", edited(28, QByteArray("\x00\x10\0\0", 4))},
+            {"data beyond the end", edited(43, QByteArray("\x52\0\0\0", 4))},
+            {"data not whole blocks", edited(43, QByteArray("\x31\0\0\0", 4))},
+            {"data offset beyond the end", edited(39, QByteArray("\xff\xff\xff\xff", 4))},
+            {"duplicate key block record", edited(37, "\x03")},
+            {"record L out of range", edited(56, "\x13")},
+            {"continuation flag not 0 or 1", edited(14, "\x02")},
+            {"missing key block record", withHeader(location(1, 4, 44) + location(2, 48, 48) + location(4, 367, 50))},
+            {"missing data record", withHeader(keyAndData)},
+            {"fifth location record", withHeader(keyAndData + location(4, 367, 50) + location(1, 4, 44))},
+            {"check record too short", edited(90, "\x04")},
+            {"truncated", good.left(good.size() - 5)},
+            {"padding digits 16", good.left(good.size() - 2) + "16"},
+            {"padding digits not decimal", good.left(good.size() - 2) + "1x"},
+            {"shorter than its header", good.left(60)},
+        };
+        writeAll(path("out.bin"), "precious");
+        MessageCapture log;
+        for (const auto &d : damaged) {
+            writeAll(path("probe.vemo"), d.second);
+            QVERIFY2(DecryptByFilePath(libraryText(path("probe.vemo")).data(), libraryText(path("out.bin")).data()) == 2, d.first);
+            QCOMPARE(readAll(path("out.bin")), QByteArray("precious"));
+            QVERIFY(!QFile::exists(path("out.bin.tmp")));
+        }
+        QCOMPARE(log.lines().size(), damaged.size());
+        QCOMPARE(log.lines().count(QStringLiteral("DecryptByFile failed 2")), damaged.size());
+    }
+
+    void refusedJobsAndPaths()
+    {
+        QCOMPARE(EncryptByFile(nullptr) + DecryptByFile(nullptr), 2);
+        writeAll(path("plain.bin"), "text");
+        static const unsigned char unusedKey[16] = {};
+        EncryptFileJob job{};
+        setPaths(job, path("plain.bin"), QString());
+        job.key = unusedKey;
+        job.keyBits = 128;
+        job.algorithm = ENCRYPT_ALGORITHM_AES;
+        job.headerMode = ENCRYPT_HEADER_FULL;
+        std::fill(std::begin(job.destination), std::end(job.destination), EncryptChar('a')); // no terminator
+        QCOMPARE(EncryptByFile(&job), 1);
+        job.destination[0] = 0;
+        QCOMPARE(EncryptByFile(&job), 1);
+        job.key = nullptr;
+        QCOMPARE(DecryptByFile(&job), 1);
+
+        // A path one character too long for the job is refused before any
+        // file is touched.
+        const QString longName = m_dir.path() + QLatin1Char('/') + QString(255 - m_dir.path().size(), QLatin1Char('n'));
+        QCOMPARE(longName.size(), 256);
+        MessageCapture log;
+        QCOMPARE(DecryptByFilePath(libraryText(path("plain.bin")).data(), libraryText(longName).data()), 1);
+        QCOMPARE(EncryptByFilePath(libraryText(path("plain.bin")).data(), libraryText(longName).data()), 1u);
+        QVERIFY(!QFileInfo::exists(longName));
+        QVERIFY(log.lines().contains(QStringLiteral("DecryptByFile failed 1")));
+        EncryptByFilePath(libraryText(path("plain.bin")).data(), libraryText(longName.chopped(1)).data());
+        QCOMPARE(CheckAcpFileVer(libraryText(longName.chopped(1)).data()), 4);
+    }
+
+    void backupsThroughTheService()
+    {
+        QDir(m_appData).removeRecursively();
+        QCOMPARE(m_service.get_userappdata_path(), QStringLiteral("file:///") + workingFile());
+        QVERIFY(QFileInfo(m_appData).isDir() && !QFile::exists(workingFile()));
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(m_service.get_userdocument_path(), QStringLiteral("file:///") + documents + QStringLiteral("/Vemo/Vemo Portview/"));
+        QVERIFY(QFileInfo(documents + QStringLiteral("/Vemo/Vemo Portview")).isDir());
+        writeAll(workingFile(), "plain");
+        m_service.delete_tempfile();
+        QVERIFY(!QFile::exists(workingFile()));
+
+        // Byte for byte there and back; the backup itself stays.
+        const QByteArray text = "[KVM]\r\nhotkey=Shift + Alt + S\r\nname=K\xc3\xbc\x63he\n" + QByteArray(1000, 'x');
+        writeAll(workingFile(), text);
+        QVERIFY(m_service.encrypt_file(path("backup.kvm")));
+        QVERIFY(version("backup.kvm") == 4 && !QFile::exists(workingFile()) && !QFile::exists(sealedWorkingFile()));
+        QVERIFY(m_service.decrypt_file(path("backup.kvm")));
+        QCOMPARE(readAll(workingFile()), text);
+        QVERIFY(version("backup.kvm") == 4 && !QFile::exists(sealedWorkingFile()));
+        // A temp.kvm left over from a run that ended half-way blocks nothing.
+        writeAll(sealedWorkingFile(), "left behind");
+        QVERIFY(m_service.decrypt_file(path("backup.kvm")));
+        QCOMPARE(readAll(workingFile()), text);
+
+        MessageCapture log;
+        writeAll(workingFile(), "settings");
+        QVERIFY(!m_service.encrypt_file(path("no-such-folder/backup.kvm")));
+        QCOMPARE(MessageCapture::take(), QStringList{"the path is invalid"});
+        QCOMPARE(readAll(workingFile()), QByteArray("settings")); // the working file stays
+        QVERIFY(!m_service.decrypt_file(path("missing.kvm")));
+        QCOMPARE(MessageCapture::take(), QStringList{" decrypt_file: copy file failed"});
+    }
+
+    void anExistingBackupIsReplacedOnlyByACompleteOne()
+    {
+        QFile::remove(sealedWorkingFile());
+        writeAll(path("old.kvm"), "the previous backup");
+        writeAll(workingFile(), "new settings");
+        QVERIFY(m_service.encrypt_file(path("old.kvm")));
+        QCOMPARE(version("old.kvm"), 4);
+
+        // Nothing to encrypt, and a temp.kvm left over from an earlier run
+        // that must not pass for the new container: the backup stays.
+        MessageCapture log;
+        writeAll(path("kept.kvm"), "the previous backup");
+        QFile::copy(path("old.kvm"), sealedWorkingFile());
+        QVERIFY(!m_service.encrypt_file(path("kept.kvm")));
+        QCOMPARE(MessageCapture::take(), QStringList{"encrypt file failed"});
+        QCOMPARE(readAll(path("kept.kvm")), QByteArray("the previous backup"));
+        QVERIFY(!QFile::exists(sealedWorkingFile()));
+        // A destination that cannot be written to (here a folder) stays too.
+        QDir().mkpath(path("folder.kvm"));
+        writeAll(workingFile(), "new settings");
+        QVERIFY(!m_service.encrypt_file(path("folder.kvm")));
+        QCOMPARE(MessageCapture::take(), QStringList{"rename failed"});
+        QVERIFY(QFileInfo(path("folder.kvm")).isDir() && !QFile::exists(workingFile()) && !QFile::exists(sealedWorkingFile()));
+
+        // A damaged container is never reported as decrypted.
+        QByteArray damaged = readAll(path("old.kvm"));
+        damaged[20] = char(damaged[20] ^ 1);
+        writeAll(path("damaged.kvm"), damaged);
+        writeAll(workingFile(), "plain text of an earlier restore");
+        QVERIFY(!m_service.decrypt_file(path("damaged.kvm")));
+        QCOMPARE(MessageCapture::take(), (QStringList{"DecryptByFile failed 2", "decrypt_file : decrypt file failed"}));
+        QVERIFY(!QFile::exists(workingFile()) && !QFile::exists(sealedWorkingFile()));
+        writeAll(path("text.kvm"), "not a container");
+        QVERIFY(!m_service.decrypt_file(path("text.kvm")));
+        QVERIFY(!QFile::exists(workingFile()));
+    }
+
+    void theCatalogueTool()
+    {
+        QTemporaryDir dir;
+        const QByteArray catalogue = R"({"models":[{"name":"QV5830","vid":"1209","pid":"0001"}]})";
+        writeAll(dir.filePath("Vemo.json"), catalogue);
+        writeAll(dir.filePath("dev.vemo"), "an older catalogue");
+        Run run = vemocrypt({"encrypt", "Vemo.json", "dev.vemo"}, dir.path());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.err, QByteArray());
+        QVERIFY(readAll(dir.filePath("dev.vemo")).startsWith("GVLU"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"Vemo.json", "dev.vemo"}));
+        QCOMPARE(vemocrypt({"check", dir.filePath("dev.vemo")}, dir.path()).out, QByteArray("4\n"));
+        QCOMPARE(vemocrypt({"check", "Vemo.json"}, dir.path()).out, QByteArray("2\n"));
+        QCOMPARE(vemocrypt({"decrypt", "dev.vemo", "back.json"}, dir.path()).status, 0);
+        QCOMPARE(readAll(dir.filePath("back.json")), catalogue);
+
+        // Failures exit 1 with one line and leave the files alone.
+        QTemporaryDir failures;
+        writeAll(failures.filePath("Vemo.json"), QByteArray(300, '{'));
+        writeAll(failures.filePath("keep.vemo"), "kept");
+        const QList<QStringList> failing = {{"encrypt", "missing.json", "keep.vemo"}, {"encrypt", "Vemo.json", "no-such-folder/dev.vemo"},
+                                            {"decrypt", "Vemo.json", "keep.vemo"}, {"decrypt", "missing.vemo", "out.json"},
+                                            {"frobnicate"}, {"check"}, {}};
+        for (const QStringList &args : failing) {
+            run = vemocrypt(args, failures.path());
+            QVERIFY2(run.status == 1, qPrintable(args.join(' ')));
+            QVERIFY2(run.err.startsWith("vemocrypt: ") && run.err.count('\n') == 1, run.err.constData());
+            QCOMPARE(readAll(failures.filePath("keep.vemo")), QByteArray("kept"));
+        }
+        QCOMPARE(QDir(failures.path()).entryList(QDir::Files, QDir::Name), (QStringList{"Vemo.json", "keep.vemo"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(CryptoTest)
+#include "tst_crypto.moc"

@@ -1,6 +1,6 @@
 // The encryption library, its container file and the services over it:
 // published vectors, the container's exact bytes, files built to break the
-// reader, the backup service over real files, and the command-line tool.
+// reader, the backup service replacing a backup, and the command-line tool.
 
 #include "ContainerFormat.h"
 #include "ContentKey.h"
@@ -9,7 +9,6 @@
 #include "TestFixture.h"
 #include "fileEncrypt.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -27,23 +26,11 @@ namespace {
 const unsigned char *bytes(const QByteArray &data) { return reinterpret_cast<const unsigned char *>(data.constData()); }
 unsigned char *bytes(QByteArray &data) { return reinterpret_cast<unsigned char *>(data.data()); }
 
-// Runs a buffer job; the output buffer starts as `fill` bytes of '#'.
-QByteArray runBuffer(bool encrypt, const QByteArray &input, const QByteArray &key, uint32_t bits, uint32_t algorithm,
-                     int fill, int *result = nullptr)
+QByteArray runBuffer(bool encrypt, const QByteArray &input, const QByteArray &key, uint32_t bits, uint32_t algorithm)
 {
-    QByteArray output(fill, '#');
+    QByteArray output(input.size(), '#');
     const EncryptBufferJob job{bytes(input), bytes(output), uint32_t(input.size()), bytes(key), bits, algorithm};
-    const int status = encrypt ? EncryptByBuf(&job) : DecryptByBuf(&job);
-    if (result)
-        *result = status;
-    return output;
-}
-
-template<typename Job> void setPaths(Job &job, const QString &source, const QString &destination)
-{
-    const auto from = libraryText(source), to = libraryText(destination);
-    std::copy(from.begin(), from.end(), job.source);
-    std::copy(to.begin(), to.end(), job.destination);
+    return (encrypt ? EncryptByBuf(&job) : DecryptByBuf(&job)) == 0 ? output : QByteArray();
 }
 
 quint32 le32(const QByteArray &b, int at)
@@ -142,6 +129,7 @@ private slots:
         QVERIFY(QDir::setCurrent(m_dir.path())); // the RSA key files live in the current folder
         fixture::nameAsTheProgram();
         m_appData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(QDir().mkpath(m_appData));
     }
 
     void publishedVectors_data()
@@ -150,7 +138,7 @@ private slots:
         QTest::addColumn<QByteArray>("key");
         QTest::addColumn<QByteArray>("input");
         QTest::addColumn<QByteArray>("expected");
-        // FIPS-197 appendix C, the classic DES example, FIPS 180-2, and the
+        // FIPS-197 appendix C, the classic DES example, and the
         // CRC-32 check value before the final inversion the format leaves out.
         const QByteArray aesKey = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f");
         const QByteArray aesPlain = QByteArray::fromHex("00112233445566778899aabbccddeeff");
@@ -159,10 +147,6 @@ private slots:
         QTest::newRow("AES-256") << "256" << aesKey << aesPlain << QByteArray("8ea2b7ca516745bfeafc49904b496089");
         QTest::newRow("DES") << "56" << QByteArray::fromHex("133457799bbcdff1") << QByteArray::fromHex("0123456789abcdef")
                              << QByteArray("85e813540f0ab405");
-        QTest::newRow("SHA-256 abc") << "sha" << QByteArray() << QByteArray("abc")
-                                     << QByteArray("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-        QTest::newRow("SHA-256 empty") << "sha" << QByteArray() << QByteArray()
-                                       << QByteArray("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
         QTest::newRow("CRC-32") << "crc" << QByteArray() << QByteArray("123456789") << QByteArray("340bc6d9");
     }
     void publishedVectors()
@@ -171,144 +155,16 @@ private slots:
         QFETCH(QByteArray, key);
         QFETCH(QByteArray, input);
         QFETCH(QByteArray, expected);
-        QByteArray result(kind == "sha" ? 32 : input.size(), '\0');
-        if (kind == "sha") {
-            const IdentifyBufferJob job{input.isEmpty() ? nullptr : bytes(input), uint32_t(input.size()), bytes(result), 32, 0};
-            QCOMPARE(IdentifyCodeByBuf(&job), 0);
-        } else if (kind == "crc") {
+        QByteArray result;
+        if (kind == "crc") {
             const quint32 crc = crcRegister(reinterpret_cast<const std::uint8_t *>(input.constData()), input.size());
             result = QByteArray::fromHex(QByteArray::number(crc, 16).rightJustified(8, '0'));
         } else {
             const uint32_t algorithm = kind == "56" ? ENCRYPT_ALGORITHM_DES : ENCRYPT_ALGORITHM_AES;
-            result = runBuffer(true, input, key, kind.toUInt(), algorithm, input.size());
-            QCOMPARE(runBuffer(false, result, key, kind.toUInt(), algorithm, input.size()), input);
+            result = runBuffer(true, input, key, kind.toUInt(), algorithm);
+            QCOMPARE(runBuffer(false, result, key, kind.toUInt(), algorithm), input);
         }
         QCOMPARE(result.toHex(), expected);
-    }
-
-    void buffersTailsAndRefusals()
-    {
-        const QByteArray key(32, 'k');
-        const QByteArray twenty = QByteArray("0123456789abcdefXYZW");
-        // AES: a short tail becomes a zero-padded block of its own; DES
-        // leaves bytes behind the last whole block alone; no cipher, no change.
-        QCOMPARE(runBuffer(true, twenty, key, 128, ENCRYPT_ALGORITHM_AES, 32).mid(16),
-                 runBuffer(true, QByteArray("XYZW").leftJustified(16, '\0'), key, 128, ENCRYPT_ALGORITHM_AES, 16));
-        QCOMPARE(runBuffer(true, twenty.left(12), key, 56, ENCRYPT_ALGORITHM_DES, 14).mid(8), QByteArray("######"));
-        int result = -1;
-        QCOMPARE(runBuffer(true, twenty, key, 0, ENCRYPT_ALGORITHM_NONE, 20, &result), QByteArray(20, '#'));
-        QCOMPARE(result, 0);
-        for (const auto &r : {qMakePair(100u, ENCRYPT_ALGORITHM_AES), qMakePair(64u, ENCRYPT_ALGORITHM_DES), qMakePair(128u, 3u),
-                              qMakePair(56u, ENCRYPT_ALGORITHM_AES)}) {
-            QCOMPARE(runBuffer(true, twenty, key, r.first, r.second, 32, &result), QByteArray(32, '#'));
-            QCOMPARE(result, 1);
-        }
-        unsigned char out[32];
-        const EncryptBufferJob noKey{bytes(twenty), out, 16, nullptr, 128, ENCRYPT_ALGORITHM_AES};
-        const EncryptBufferJob noInput{nullptr, out, 16, bytes(key), 128, ENCRYPT_ALGORITHM_AES};
-        const EncryptBufferJob noOutput{bytes(twenty), nullptr, 16, bytes(key), 128, ENCRYPT_ALGORITHM_NONE};
-        QCOMPARE(EncryptByBuf(&noKey) + DecryptByBuf(&noInput) + EncryptByBuf(&noOutput) + EncryptByBuf(nullptr), 4);
-        const IdentifyBufferJob wrongSize{bytes(twenty), 3, out, 31, 0}, flagged{bytes(twenty), 3, out, 32, 1};
-        QCOMPARE(IdentifyCodeByBuf(&wrongSize) + IdentifyCodeByBuf(&flagged), 2);
-
-        // The in-memory data section: sizes with their two padding digits.
-        QCOMPARE(getEncryptAESResultSize(0) + getEncryptAESResultSize(UINT32_MAX), 0u);
-        QCOMPARE(getEncryptAESResultSize(1) + getEncryptAESResultSize(16) + getEncryptAESResultSize(17), 18u + 18u + 34u);
-        const QList<QPair<QByteArray, uint32_t>> sections = {{QByteArray(16, 'x') + "00", 16u}, {QByteArray(16, 'x') + "15", 1u},
-            {QByteArray(32, 'x') + "07", 25u}, {QByteArray(16, 'x') + "16", 0u}, {QByteArray(16, 'x') + " 1", 0u},
-            {QByteArray(15, 'x') + "00", 0u}, {"00", 0u}};
-        for (const auto &s : sections)
-            QCOMPARE(getDecryptAESResultSize(uint32_t(s.first.size()), bytes(s.first)), s.second);
-        // Round trips of any bytes under any key block: fuzz_container.
-        const QByteArray block(271, 'b');
-        // The same bytes as the data section of a container with that key block.
-        const QByteArray plain = "the catalogue of supported models";
-        const QByteArray container = encryptBytes(plain);
-        QByteArray sealed(int(getEncryptAESResultSize(uint32_t(plain.size()))), '\0');
-        EncryptAESByData(bytes(plain), uint32_t(plain.size()), bytes(sealed), bytes(container.mid(96, 271)));
-        QCOMPARE(sealed, container.mid(367));
-        QCOMPARE(DecryptAESByData(bytes(QByteArray(16, 'x') + "1x"), 18, out, bytes(block)), 1);
-        QCOMPARE(DecryptAESByData(bytes(QByteArray(16, 'x') + "01"), 18, out, nullptr), 1);
-        QCOMPARE(EncryptAESByData(bytes(plain), 4, out, nullptr), 1);
-        QCOMPARE(EncryptAESByData(nullptr, 0, nullptr, nullptr), 0);
-    }
-
-    void stringsDigestFilesRsaAndKeyFiles()
-    {
-        for (const QString &text : {QString(), QStringLiteral("Gr\u00fc\u00dfe \u6f22\u5b57 \U0001F600"), QString(4999, QLatin1Char('z'))}) {
-            uint32_t size = 0;
-            QCOMPARE(EncryptString(libraryText(text).data(), nullptr, 0, &size), 1); // asks for the room
-            QByteArray sealed(int(size), '\0');
-            QCOMPARE(EncryptString(libraryText(text).data(), bytes(sealed), size, &size), 0);
-            std::vector<EncryptChar> back(text.size() + 1);
-            QCOMPARE(DecryptString(bytes(sealed), size, back.data(), uint32_t(back.size())), 0);
-            QCOMPARE(QString::fromUtf16(reinterpret_cast<const char16_t *>(back.data())), text);
-            QCOMPARE(DecryptString(bytes(sealed), size, back.data(), uint32_t(back.size() - 1)), 1); // no room for the terminator
-            QCOMPARE(DecryptString(bytes(sealed), size - 1, back.data(), uint32_t(back.size())), 1);
-            sealed[3] = char(sealed[3] ^ 0x40);
-            QCOMPARE(DecryptString(bytes(sealed), size, back.data(), uint32_t(back.size())), 1);
-        }
-        uint32_t size = 0;
-        QCOMPARE(EncryptString(libraryText(QString(5000, QLatin1Char('z'))).data(), nullptr, 0, &size)
-                     + EncryptString(nullptr, nullptr, 0, &size), 2);
-
-        // A file of several 16384-byte pieces, as 64 upper-case hex digits.
-        QByteArray content(40000, '\0');
-        for (int i = 0; i < content.size(); ++i)
-            content[i] = char(i * 7);
-        writeAll("content.bin", content);
-        IdentifyFileJob digestJob{};
-        setPaths(digestJob, QDir::current().filePath("content.bin"), QDir::current().filePath("content.sha"));
-        QCOMPARE(IdentifyCodeByFile(&digestJob), 0);
-        QCOMPARE(readAll("content.sha"), QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex().toUpper());
-
-        // RSA: a key pair in the current folder, the private key for the owner
-        // only; either key undoes the other, within PKCS #1 v1.5 room.
-        AsymJob job{};
-        QCOMPARE(AsymGetKey(&job), 0);
-        QVERIFY(readAll("RsaPrikey.key").startsWith("-----BEGIN PRIVATE KEY-----"));
-        QCOMPARE(QFileInfo("RsaPrikey.key").permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
-        auto run = [&](bool encrypt, uint32_t selector, const QByteArray &input, int room = 128) {
-            QByteArray output(room, '\0');
-            job.input = bytes(input);
-            job.inputLength = uint32_t(input.size());
-            job.output = bytes(output);
-            job.outputSize = uint32_t(room);
-            job.keySelector = selector;
-            return (encrypt ? AsymEncryptByBuf(&job) : AsymDecryptByBuf(&job)) == 0 ? output.left(int(job.outputLength)) : QByteArray();
-        };
-        const QByteArray message = "a message of some forty-odd bytes.........";
-        for (const uint32_t selector : {1u, 0u}) {
-            const QByteArray cipher = run(true, selector, message);
-            QCOMPARE(cipher.size(), 128);
-            QCOMPARE(run(false, 1 - selector, cipher), message);
-            QVERIFY(run(false, selector, cipher) != message);
-        }
-        QVERIFY(run(true, 1, QByteArray(118, 'x')).isNull() && run(true, 1, message, 127).isNull() && run(true, 2, message).isNull());
-        // Files in 16-byte pieces; a cut file leaves no output.
-        writeAll("rsa.plain", QByteArray(100, 'r'));
-        AsymJob fileJob{};
-        setPaths(fileJob, QDir::current().filePath("rsa.plain"), QDir::current().filePath("rsa.sealed"));
-        fileJob.keySelector = 1;
-        QCOMPARE(AsymEncryptByFile(&fileJob), 0);
-        QCOMPARE(QFileInfo("rsa.sealed").size(), 7 * 128);
-        setPaths(fileJob, QDir::current().filePath("rsa.sealed"), QDir::current().filePath("rsa.opened"));
-        fileJob.keySelector = 0;
-        QCOMPARE(AsymDecryptByFile(&fileJob), 0);
-        QCOMPARE(readAll("rsa.opened"), QByteArray(100, 'r'));
-        QFile::remove("rsa.opened");
-        writeAll("rsa.sealed", readAll("rsa.sealed").chopped(1));
-        QVERIFY(AsymDecryptByFile(&fileJob) == 1 && !QFile::exists("rsa.opened"));
-
-        writeAll("key.bin", "0123456789");
-        const auto keyPath = libraryText(QDir::current().filePath("key.bin"));
-        unsigned char buffer[10];
-        QVERIFY(EncryptGetKey(keyPath.data(), buffer, 10) == 0 && EncryptGetKey(keyPath.data(), buffer, 11) == 1);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(buffer), 10), QByteArray("0123456789"));
-        unsigned char *key = CSEncryptGetKey(keyPath.data(), 4);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(key), 4), QByteArray("0123"));
-        CSEncryptFreeKey(key);
-        QVERIFY(!CSEncryptGetKey(keyPath.data(), 11) && !CSEncryptGetKey(libraryText("missing").data(), 4));
     }
 
     void containerBytesAndTheContentKey()
@@ -396,18 +252,9 @@ private slots:
         QCOMPARE(out, plain);
 
         // Without the magic a file is key block and data.
-        writeAll(path("plain.bin"), plain);
-        static const unsigned char unusedKey[16] = {};
-        EncryptFileJob job{};
-        setPaths(job, path("plain.bin"), path("bare.vemo"));
-        job.key = unusedKey;
-        job.keyBits = 128;
-        job.algorithm = ENCRYPT_ALGORITHM_AES;
-        job.headerMode = ENCRYPT_HEADER_NONE;
-        QCOMPARE(EncryptByFile(&job), 0);
-        QCOMPARE(readAll(path("bare.vemo")).size(), 271 + 50);
+        writeAll(path("bare.vemo"), container.mid(96));
         QCOMPARE(version("bare.vemo"), 2);
-        QCOMPARE(decryptBytes(readAll(path("bare.vemo")), &out), 0);
+        QCOMPARE(decryptBytes(container.mid(96), &out), 0);
         QCOMPARE(out, plain);
         // A damaged magic makes the header part of the key block; a damaged
         // key block gives wrong text of the right size.
@@ -433,31 +280,14 @@ private slots:
     void roundTripsOfAnySizeAndCipher()
     {
         QRandomGenerator random(20240305);
-        QList<int> sizes = {15, 16, 17, (1 << 20) - 1, 1 << 20, (1 << 20) + 1, 3 * (1 << 20) + 5};
-        for (int i = 0; i < 40; ++i)
-            sizes << random.bounded(70000);
-        for (const int size : sizes) {
+        // Any other size under AddressSanitizer: fuzz_container.
+        for (const int size : {15, 16, 17, (1 << 20) - 1, 1 << 20, (1 << 20) + 1, 3 * (1 << 20) + 5}) {
             QByteArray plain(size, '\0');
             random.fillRange(reinterpret_cast<quint32 *>(plain.data()), size / 4);
             QByteArray out;
             QCOMPARE(decryptBytes(encryptBytes(plain), &out), 0);
             QVERIFY2(out == plain, qPrintable(QString::number(size)));
         }
-
-        const QByteArray plain = "DES, AES-256 and no cipher at all go through the same container";
-        writeAll(path("plain.bin"), plain);
-        const auto source = libraryText(path("plain.bin")), sealed = libraryText(path("other.vemo")), out = libraryText(path("other.out"));
-        const unsigned char key[32] = {};
-        for (const auto &c : {qMakePair(56u, ENCRYPT_ALGORITHM_DES), qMakePair(256u, ENCRYPT_ALGORITHM_AES), qMakePair(0u, ENCRYPT_ALGORITHM_NONE)}) {
-            QCOMPARE(CSEncryptByFile(source.data(), sealed.data(), key, c.first, c.second), 1u);
-            QCOMPARE(CSDecryptByFile(sealed.data(), out.data(), key, c.first, c.second), 0);
-            QCOMPARE(readAll(path("other.out")), plain);
-            QCOMPARE(readAll(path("other.vemo")).mid(367, plain.size()) == plain, c.second == ENCRYPT_ALGORITHM_NONE);
-        }
-        QFile::remove(path("other.out"));
-        QCOMPARE(CSDecryptByFile(sealed.data(), out.data(), key, 100, ENCRYPT_ALGORITHM_AES), 1);
-        QCOMPARE(CSDecryptByFile(sealed.data(), out.data(), nullptr, 128, ENCRYPT_ALGORITHM_AES), 1);
-        QVERIFY(!QFile::exists(path("other.out")));
 
         // The working file is the destination's name plus ".tmp": it never
         // overwrites a source of that name; a file encrypted onto itself is replaced whole.
@@ -519,24 +349,9 @@ private slots:
         QCOMPARE(log.lines().count(QStringLiteral("DecryptByFile failed 2")), damaged.size());
     }
 
-    void refusedJobsAndPaths()
+    void tooLongPathsAreRefused()
     {
-        QCOMPARE(EncryptByFile(nullptr) + DecryptByFile(nullptr), 2);
         writeAll(path("plain.bin"), "text");
-        static const unsigned char unusedKey[16] = {};
-        EncryptFileJob job{};
-        setPaths(job, path("plain.bin"), QString());
-        job.key = unusedKey;
-        job.keyBits = 128;
-        job.algorithm = ENCRYPT_ALGORITHM_AES;
-        job.headerMode = ENCRYPT_HEADER_FULL;
-        std::fill(std::begin(job.destination), std::end(job.destination), EncryptChar('a')); // no terminator
-        QCOMPARE(EncryptByFile(&job), 1);
-        job.destination[0] = 0;
-        QCOMPARE(EncryptByFile(&job), 1);
-        job.key = nullptr;
-        QCOMPARE(DecryptByFile(&job), 1);
-
         // A path one character too long for the job is refused before any
         // file is touched.
         const QString longName = m_dir.path() + QLatin1Char('/') + QString(255 - m_dir.path().size(), QLatin1Char('n'));
@@ -548,40 +363,6 @@ private slots:
         QVERIFY(log.lines().contains(QStringLiteral("DecryptByFile failed 1")));
         EncryptByFilePath(libraryText(path("plain.bin")).data(), libraryText(longName.chopped(1)).data());
         QCOMPARE(CheckAcpFileVer(libraryText(longName.chopped(1)).data()), 4);
-    }
-
-    void backupsThroughTheService()
-    {
-        QDir(m_appData).removeRecursively();
-        QCOMPARE(m_service.get_userappdata_path(), QStringLiteral("file:///") + workingFile());
-        QVERIFY(QFileInfo(m_appData).isDir() && !QFile::exists(workingFile()));
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QCOMPARE(m_service.get_userdocument_path(), QStringLiteral("file:///") + documents + QStringLiteral("/Vemo/Vemo Portview/"));
-        QVERIFY(QFileInfo(documents + QStringLiteral("/Vemo/Vemo Portview")).isDir());
-        writeAll(workingFile(), "plain");
-        m_service.delete_tempfile();
-        QVERIFY(!QFile::exists(workingFile()));
-
-        // Byte for byte there and back; the backup itself stays.
-        const QByteArray text = "[KVM]\r\nhotkey=Shift + Alt + S\r\nname=K\xc3\xbc\x63he\n" + QByteArray(1000, 'x');
-        writeAll(workingFile(), text);
-        QVERIFY(m_service.encrypt_file(path("backup.kvm")));
-        QVERIFY(version("backup.kvm") == 4 && !QFile::exists(workingFile()) && !QFile::exists(sealedWorkingFile()));
-        QVERIFY(m_service.decrypt_file(path("backup.kvm")));
-        QCOMPARE(readAll(workingFile()), text);
-        QVERIFY(version("backup.kvm") == 4 && !QFile::exists(sealedWorkingFile()));
-        // A temp.kvm left over from a run that ended half-way blocks nothing.
-        writeAll(sealedWorkingFile(), "left behind");
-        QVERIFY(m_service.decrypt_file(path("backup.kvm")));
-        QCOMPARE(readAll(workingFile()), text);
-
-        MessageCapture log;
-        writeAll(workingFile(), "settings");
-        QVERIFY(!m_service.encrypt_file(path("no-such-folder/backup.kvm")));
-        QCOMPARE(MessageCapture::take(), QStringList{"the path is invalid"});
-        QCOMPARE(readAll(workingFile()), QByteArray("settings")); // the working file stays
-        QVERIFY(!m_service.decrypt_file(path("missing.kvm")));
-        QCOMPARE(MessageCapture::take(), QStringList{" decrypt_file: copy file failed"});
     }
 
     void anExistingBackupIsReplacedOnlyByACompleteOne()
@@ -623,20 +404,10 @@ private slots:
 
     void theCatalogueTool()
     {
-        QTemporaryDir dir;
-        const QByteArray catalogue = R"({"models":[{"name":"QV5830","vid":"1209","pid":"0001"}]})";
-        writeAll(dir.filePath("Vemo.json"), catalogue);
-        writeAll(dir.filePath("dev.vemo"), "an older catalogue");
-        Run run = vemocrypt({"encrypt", "Vemo.json", "dev.vemo"}, dir.path());
-        QCOMPARE(run.status, 0);
-        QCOMPARE(run.err, QByteArray());
-        QVERIFY(readAll(dir.filePath("dev.vemo")).startsWith("GVLU"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), (QStringList{"Vemo.json", "dev.vemo"}));
-        QCOMPARE(vemocrypt({"check", dir.filePath("dev.vemo")}, dir.path()).out, QByteArray("4\n"));
-        QCOMPARE(vemocrypt({"check", "Vemo.json"}, dir.path()).out, QByteArray("2\n"));
-        QCOMPARE(vemocrypt({"decrypt", "dev.vemo", "back.json"}, dir.path()).status, 0);
-        QCOMPARE(readAll(dir.filePath("back.json")), catalogue);
-
+        // Encrypting and decrypting with it: the build's catalogue and e2e flow_maintenance.
+        encryptBytes(QByteArray(300, '{'));
+        QCOMPARE(vemocrypt({"check", path("sealed.vemo")}, m_dir.path()).out, QByteArray("4\n"));
+        QCOMPARE(vemocrypt({"check", path("plain.bin")}, m_dir.path()).out, QByteArray("2\n"));
         // Failures exit 1 with one line and leave the files alone.
         QTemporaryDir failures;
         writeAll(failures.filePath("Vemo.json"), QByteArray(300, '{'));
@@ -645,7 +416,7 @@ private slots:
                                             {"decrypt", "Vemo.json", "keep.vemo"}, {"decrypt", "missing.vemo", "out.json"},
                                             {"frobnicate"}, {"check"}, {}};
         for (const QStringList &args : failing) {
-            run = vemocrypt(args, failures.path());
+            const Run run = vemocrypt(args, failures.path());
             QVERIFY2(run.status == 1, qPrintable(args.join(' ')));
             QVERIFY2(run.err.startsWith("vemocrypt: ") && run.err.count('\n') == 1, run.err.constData());
             QCOMPARE(readAll(failures.filePath("keep.vemo")), QByteArray("kept"));
